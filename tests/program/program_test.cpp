@@ -20,6 +20,7 @@ class ProgramTest : public testing::Test {
   void given_company() const {
     TestCompany company(folder_.path("sample.quor"));
     company.given_tariffs();
+    company.given_time_codes();
     const auto category = company.given_category("A lygis, \"13\"", {{"2005.01.01", 9.7}});
     const auto top = company.given_department("Skyrius");
     const auto below = company.given_department("Poskyris", top);
@@ -43,11 +44,12 @@ class ProgramTest : public testing::Test {
 };
 
 TEST_F(ProgramTest, TheSampleCompanyIsTheSameForTheSameNumberAndSeed) {
-  const auto everything = [&](const char* company, const char* employees, const char* seed) {
+  const auto everything = [&](const std::string& company, const char* employees, const char* seed) {
     const Outcome made = quor({"init", "--company", company, "--employees", employees, "--seed", seed});
-    EXPECT_EQ(made.out, std::string("Sukurta pavyzdinė įmonė „") + company + "“: darbuotojų " + employees + ".\n");
+    EXPECT_EQ(made.out, "Sukurta pavyzdinė įmonė „" + company + "“: darbuotojų " + employees + ".\n");
     std::string all = quor({"month", "2008-01", "--company", company, "--format", "csv"}).out;
-    for (const char* set : {"Departments", "Employees", "OfficeEmployeeExperience", "OfficeEmployeeExtraCharges"}) {
+    for (const char* set : {"Departments", "Employees", "Indications", "SalaryCodes", "OfficeEmployeeExperience",
+                            "OfficeEmployeeExtraCharges"}) {
       const Outcome run = quor({"get", set, "--company", company, "--format", "json"});
       EXPECT_EQ(run.err, "");
       all += run.out;
@@ -59,6 +61,45 @@ TEST_F(ProgramTest, TheSampleCompanyIsTheSameForTheSameNumberAndSeed) {
   EXPECT_EQ(first, everything("b.quor", "12", "5"));
   EXPECT_NE(first, everything("c.quor", "12", "6"));
   EXPECT_NE(first, everything("d.quor", "11", "5"));
+  for (const Backend& backend : backends()) {
+    SCOPED_TRACE(backend.name);
+    EXPECT_EQ(first, everything(backend.make_place()->address(), "12", "5"));
+  }
+}
+
+TEST_F(ProgramTest, WhatIsNoCompanyOnAServerIsNamedWithoutItsPassword) {
+  const Backend server = backends().back();
+  const auto taken = server.make_place(), bare = server.make_place();
+  Database::create(taken->address());
+  const auto with_password = [](std::string address) { return address.insert(address.find('@'), ":slapta"); };
+  struct Case {
+    std::string company;
+    const char* named;
+  };
+  const std::vector<Case> away = {
+      {"postgresql://ona:slapta@127.0.0.1:1/alga", "„postgresql://ona@127.0.0.1:1/alga“"},
+      {server_address("quor:slapta", "nera"), "\"nera\""},
+      {server_address("ona:slapta", "postgres"), "\"ona\""},
+      {"postgresql://ona:slapta@/alga?slapta", "postgresql://"},
+  };
+  const auto refuses = [&](Words words, std::vector<Case> cases, const Case& one_more) {
+    cases.push_back(one_more);
+    words.insert(words.end(), {"--company", ""});
+    for (const Case& c : cases) {
+      SCOPED_TRACE(words[0] + " " + c.company);
+      words.back() = c.company;
+      const Outcome run = quor(words);
+      expect_refused(run, 1, c.named);
+      EXPECT_EQ(run.out, "");
+      EXPECT_EQ(run.err.find("slapta"), std::string::npos) << run.err;
+    }
+  };
+  refuses({"get", "Departments"}, away, {with_password(bare->address()), "nėra įmonės: „postgresql://quor@/company_"});
+  refuses({"month", "2008-01"}, away, {with_password(bare->address()), "nėra įmonės"});
+  refuses({"init"}, away, {with_password(taken->address()), "įmonė jau yra: „postgresql://quor@/company_"});
+  const Outcome made = quor({"init", "--company", with_password(bare->address())});
+  EXPECT_EQ(std::to_string(made.status) + made.err, "0");
+  EXPECT_EQ(made.out, "Sukurta pavyzdinė įmonė „" + bare->address() + "“: darbuotojų 30.\n");
 }
 
 TEST_F(ProgramTest, AMethodsResultIsPrintedAsJson) {
@@ -121,6 +162,7 @@ TEST_F(ProgramTest, RecordSetsAndTheMonthComeInThreeFormats) {
   struct Case {
     Words words;
     const char* out;
+    const char* err = "";
   };
   const Case cases[] = {
       {{"get", "SalaryConstants", "'2008.01.31'", "--format", "csv"},
@@ -132,23 +174,25 @@ TEST_F(ProgramTest, RecordSetsAndTheMonthComeInThreeFormats) {
        R"("rows":[[2,1,"Poskyris"],[1,null,"Skyrius"]]})"
        "\n"},
       {{"month", "2008-02"},
-       "Pavardė, vardas  Pareigybių kategorija  Koeficientas  Bazinė alga  Etatas  Pareiginė alga  Tarnybos metai"
-       "  Priedo %  Priedas\n"
-       "---------------  ---------------------  ------------  -----------  ------  --------------  --------------"
-       "  --------  -------\n"
-       "Čepaitė          A lygis, \"13\"                  9,70       130,00       1         1260,00               7"
-       "         5    63,00\n"
-       "Žilinas          A lygis, \"13\"                  9,70       130,00     0,5          630,00               0"
-       "         0     0,00\n"},
+       "Pavardė, vardas  Pareigybių kategorija  Koeficientas  Bazinė alga  Etatas  Pareiginė alga  Mėnesio alga"
+       "  Tarnybos metai  Stažo priedo %  Stažo priedas  Priedų suma  Priemokų suma  Iš viso  Patikra\n"
+       "---------------  ---------------------  ------------  -----------  ------  --------------  ------------"
+       "  --------------  --------------  -------------  -----------  -------------  -------  -------\n"
+       "Čepaitė          A lygis, \"13\"                  9,70       130,00       1         1260,00       1260,00"
+       "               7               5          63,00         0,00           0,00  1260,00  \n"
+       "Žilinas          A lygis, \"13\"                  9,70       130,00     0,5          630,00        630,00"
+       "               0               0           0,00         0,00           0,00   630,00  \n",
+       "Apskaičiuota žmonių: 2 iš 2; pakeista dokumentų: 2; klaidų: 0.\n"},
       {{"month", "2008-02", "--department", "2", "--format", "csv"},
-       "\"Pavardė, vardas\",Pareigybių kategorija,Koeficientas,Bazinė alga,Etatas,Pareiginė alga,Tarnybos metai,"
-       "Priedo %,Priedas\r\n"
-       "Čepaitė,\"A lygis, \"\"13\"\"\",9.7,130,1,1260,7,5,63\r\n"},
+       "\"Pavardė, vardas\",Pareigybių kategorija,Koeficientas,Bazinė alga,Etatas,Pareiginė alga,Mėnesio alga,"
+       "Tarnybos metai,Stažo priedo %,Stažo priedas,Priedų suma,Priemokų suma,Iš viso,Patikra\r\n"
+       "Čepaitė,\"A lygis, \"\"13\"\"\",9.7,130,1,1260,1260,7,5,63,0,0,1260,\r\n",
+       "Apskaičiuota žmonių: 1 iš 1; pakeista dokumentų: 0; klaidų: 0.\n"},
   };
   for (const Case& c : cases) {
     const Outcome run = quor(c.words);
     EXPECT_EQ(run.out, c.out);
-    EXPECT_EQ(std::to_string(run.status) + run.err, "0");
+    EXPECT_EQ(std::to_string(run.status) + run.err, std::string("0") + c.err);
   }
 }
 
@@ -180,7 +224,7 @@ TEST_F(ProgramTest, WordsThatAreOffAreNamedAndChangeNothing) {
       {{}, 2, "komandos"},
       {{"pabaiga"}, 2, "„pabaiga“"},
       {{"month"}, 2, "MĖNUO"},
-      {{"month", "2008-01", "2008-02"}, 2, "„2008-02“"},
+      {{"month", "2008-01", "2008-02"}, 2, "„2008-01“"},
       {{"month", "2008-13"}, 2, "„2008-13“"},
       {{"month", "sausis"}, 2, "„sausis“"},
       {{"month", "2008-01", "--department", "x"}, 2, "x"},
