@@ -47,7 +47,7 @@ struct Case {
   StoreFault fault;
 };
 
-TEST(OpeningAFile, RefusesWhatIsNoWritableCompany) {
+TEST(OpeningAFile, RefusesWhatIsNoCompany) {
   const auto company = [](const std::string& path) { Database::create(path); };
   const Case kCases[] = {
       {"no file", [](const std::string&) {}, "x.db", StoreFault::kMissing},
@@ -60,18 +60,13 @@ TEST(OpeningAFile, RefusesWhatIsNoWritableCompany) {
        [&](const std::string& path) {
          company(path);
          Database::open(path)->execute("ALTER TABLE schema_migrations RENAME COLUMN number TO version");
+         fs::permissions(path, fs::perms(0666));
        },
        "x.db", StoreFault::kNotACompany},
-      {"a file that may not be written",
+      {"a file of somebody else's",
        [&](const std::string& path) {
          company(path);
-         fs::permissions(path, fs::perms(0444));
-       },
-       "x.db", StoreFault::kNotWritable},
-      {"a folder that may not be written",
-       [&](const std::string& path) {
-         company(path);
-         fs::permissions(fs::path(path).parent_path(), fs::perms(0555));
+         fs::permissions(path, fs::perms(0000));
        },
        "x.db", StoreFault::kNotWritable},
   };
@@ -93,6 +88,40 @@ TEST(OpeningAFile, RefusesWhatIsNoWritableCompany) {
   }
 }
 
+TEST(OpeningAFile, LetsACompanyBeSeenThatMayNotBeWritten) {
+  const struct {
+    const char* name;
+    int file, folder;
+    const char* reason;
+  } kCases[] = {
+      {"the file", 0444, 0777, "įmonės failo negalima keisti: „"},
+      {"the folder", 0666, 0555, "į įmonės failo aplanką negalima rašyti: „"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    TemporaryFolder folder;
+    const std::string path = folder.path("x.db");
+    Database::create(path)->execute(
+        "DELETE FROM counters WHERE name = 'sort_key_rule'");  // as an older program left it
+    fs::permissions(path, fs::perms(c.file));
+    fs::permissions(folder.path("."), fs::perms(c.folder));
+    const std::string before = folder.contents();
+    {
+      AsSomeoneElse someone;
+      const auto database = Database::open(path);
+      EXPECT_EQ(count(*database, "company"), 1);
+      const Refusal refusal = refusal_of([&] { Transaction transaction(*database); });
+      EXPECT_EQ(refusal.fault, StoreFault::kNotWritable);
+      EXPECT_EQ(refusal.text, c.reason + path + "“");
+      EXPECT_EQ(refusal_of([&] { database->execute("DELETE FROM company"); }).fault, StoreFault::kNotWritable);
+    }
+    EXPECT_EQ(folder.contents(), before);
+    Database::open(path)->execute("DELETE FROM schema_migrations WHERE number > 1");
+    AsSomeoneElse someone;
+    EXPECT_EQ(refusal_of([&] { Database::open(path); }).fault, StoreFault::kNotWritable) << "it lacks tables";
+  }
+}
+
 TEST(OpeningAFile, GivesUpSoonWhenAnotherProgramHoldsIt) {
   TemporaryFolder folder;
   const auto holder = Database::create(folder.path("x.db"));
@@ -111,6 +140,8 @@ TEST(MakingAFile, RefusesWhereItCannotStand) {
       {"a link to nothing is there", [](const std::string& path) { fs::create_symlink("none", path); }, "x.db",
        StoreFault::kAlreadyThere},
       {"no folder", [](const std::string&) {}, "none/x.db", StoreFault::kMissing},
+      {"a journal is there, which would be played into the new file",
+       [](const std::string& path) { write(path + "-journal", "mine"); }, "x.db", StoreFault::kAlreadyThere},
       {"a folder that may not be written",
        [](const std::string& path) { fs::permissions(fs::path(path).parent_path(), fs::perms(0555)); }, "x.db",
        StoreFault::kNotWritable},
@@ -127,7 +158,7 @@ TEST(MakingAFile, RefusesWhereItCannotStand) {
       refusal = refusal_of([&] { Database::create(folder.path(c.file)); });
     }
     EXPECT_EQ(refusal.fault, c.fault) << refusal.text;
-    EXPECT_NE(refusal.text.find("„" + folder.path(c.file) + "“"), std::string::npos) << refusal.text;
+    EXPECT_NE(refusal.text.find("„" + folder.path(c.file)), std::string::npos) << refusal.text;
     EXPECT_EQ(folder.contents(), before);
   }
 }
@@ -185,16 +216,55 @@ TEST(OpeningAServer, NamesTheAddressWithoutItsPassword) {
       {"postgresql://ona:slapta@127.0.0.1:1/alga", "„postgresql://ona@127.0.0.1:1/alga“"},
       {"postgres://ona@127.0.0.1:1/alga?password=slapta&connect_timeout=1", "„postgresql://ona@127.0.0.1:1/alga“"},
       {"postgresql://ona:slapta@/alga?host=/no/such/folder", "„postgresql://ona@/alga?host=/no/such/folder“"},
-      {"postgresql://ona:slapta@127.0.0.1/alga?slapta", "postgresql://"},  // not an address
+      {" POSTGRESQL://ona:slapta@127.0.0.1:1/alga", "„postgresql://ona@127.0.0.1:1/alga“"},
+      // No address of a server, or not the one that was meant.
+      {"postgresql://ona:slapta@127.0.0.1/alga?slapta", "„postgresql://ona:…@127.0.0.1/alga…“"},
+      {"postgresql://ona:7/slapta@127.0.0.1/alga", "„postgresql://ona:…@127.0.0.1/alga“"},
+      {"postgresql://ona:x@slapta@127.0.0.1/alga", "„postgresql://ona:…@127.0.0.1/alga“"},
+      {"postgresql://ona:slapta", "„postgresql://ona:…“"},
+      {"postgresql:/ona:slapta@h/alga", "„postgresql:…@h/alga“"},
+      {"mysql://ona:slapta@h/alga", "„mysql://ona:…@h/alga“"},
+      {"ona:slapta@h/alga", "„ona:…@h/alga“"},
+      {"host=h user=ona PASSWORD = 'sla pta slapta'", "„host=h user=ona …“"},
+      {"dbname=alga", "„dbname=alga“"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.address);
+    EXPECT_EQ(refusal_of([&] { Database::create(c.address); }).fault, StoreFault::kMissing);
     const auto refusal = refusal_of([&] { Database::open(c.address); });
     EXPECT_EQ(refusal.fault, StoreFault::kMissing);
     EXPECT_NE(refusal.text.find(c.shown), std::string::npos) << refusal.text;
     EXPECT_EQ(refusal.text.find("slapta"), std::string::npos) << refusal.text;
     EXPECT_EQ(refusal.text.find('\n'), std::string::npos) << refusal.text;
   }
+}
+
+TEST(OpeningAServer, SaysWhyItIsNotReached) {
+  const auto place = backends()[1].make_place();
+  Database::create(place->address())->execute("CREATE ROLE viewer LOGIN");
+  const auto owner = Database::open(place->address());
+  const struct {
+    std::string address;
+    const char* reason;
+  } kCases[] = {
+      {"postgresql://ona@127.0.0.1:1/alga", "serveris ten neveikia arba neįsileidžia: patikrinkite adresą ir prievadą"},
+      {"postgresql://ona@no.such.host.invalid/alga", "serverio „no.such.host.invalid“ rasti nepavyko"},
+      {server_address("quor", "nera"), "serveryje nėra bazės „nera“"},
+      {server_address("ona", "postgres"), "serveris neįsileidžia naudotojo „ona“"},
+  };
+  for (const auto& c : kCases) {
+    const std::string text = refusal_of([&] { Database::open(c.address); }).text;
+    EXPECT_TRUE(text.ends_with(std::string("“: ") + c.reason)) << text;
+  }
+  // A user who may only read.
+  owner->execute("GRANT SELECT ON ALL TABLES IN SCHEMA public TO viewer");
+  std::string viewed = place->address();
+  const auto viewer = Database::open(viewed.replace(viewed.find("quor@"), 4, "viewer"));
+  EXPECT_EQ(count(*viewer, "company"), 1);
+  EXPECT_EQ(refusal_of([&] { Transaction transaction(*viewer); }).text,
+            "įmonės duomenų negalima keisti: „" + viewer->name() + "“");
+  owner->execute("DROP OWNED BY viewer");
+  owner->execute("DROP ROLE viewer");
 }
 
 }  // namespace
