@@ -1,6 +1,10 @@
 #include <algorithm>
+#include <csignal>
+#include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "tests/host/company_place.h"
 #include "tests/program/running.h"
@@ -78,8 +82,8 @@ TEST_F(ProgramTest, WhatIsNoCompanyOnAServerIsNamedWithoutItsPassword) {
   };
   const std::vector<Case> away = {
       {"postgresql://ona:slapta@127.0.0.1:1/alga", "„postgresql://ona@127.0.0.1:1/alga“"},
-      {server_address("quor:slapta", "nera"), "\"nera\""},
-      {server_address("ona:slapta", "postgres"), "\"ona\""},
+      {server_address("quor:slapta", "nera"), "„nera“"},
+      {server_address("ona:slapta", "postgres"), "„ona“"},
       {"postgresql://ona:slapta@/alga?slapta", "postgresql://"},
   };
   const auto refuses = [&](Words words, std::vector<Case> cases, const Case& one_more) {
@@ -173,6 +177,12 @@ TEST_F(ProgramTest, RecordSetsAndTheMonthComeInThreeFormats) {
        R"({"fields":[{"name":"ID","type":"int32"},{"name":"ParentID","type":"int32"},{"name":"Name","type":"text"}],)"
        R"("rows":[[2,1,"Poskyris"],[1,null,"Skyrius"]]})"
        "\n"},
+      {{"export", "departments", "--format", "csv-semicolon"},
+       "\xEF\xBB\xBFid;parent_id;name\r\n1;;Skyrius\r\n2;1;Poskyris\r\n"},
+      {{"export", "departments", "--format", "json"},
+       R"({"fields":[{"name":"id","type":"int32"},{"name":"parent_id","type":"int32"},{"name":"name","type":"text"}],)"
+       R"("rows":[[1,null,"Skyrius"],[2,1,"Poskyris"]]})"
+       "\n"},
       {{"month", "2008-02"},
        "Pavardė, vardas  Pareigybių kategorija  Koeficientas  Bazinė alga  Etatas  Pareiginė alga  Mėnesio alga"
        "  Tarnybos metai  Stažo priedo %  Stažo priedas  Priedų suma  Priemokų suma  Iš viso  Patikra\n"
@@ -211,9 +221,53 @@ TEST_F(ProgramTest, AResultGoesToAFileWholeOrNotAtAll) {
   expect_refused(quor({"get", "Departments", "--output", file + "/x"}), 1, "rezultatas.csv/x“");
 }
 
+TEST_F(ProgramTest, AResultThatHarmsOrGoesNowhereIsRefused) {
+  given_company();
+  const std::string go = "cd '" + folder_.path("") + "' && " + VELMORA_PROGRAM;
+  const auto status_of = [&](const std::string& words) {
+    return WEXITSTATUS(std::system((go + " " + words + " 2>err").c_str()));
+  };
+  ASSERT_EQ(status_of("export employees >e.csv"), 0);
+  std::ofstream(folder_.path("a.json")) << "{}";
+  std::ofstream(folder_.path("err")).flush();
+  const std::string before = folder_.contents();
+  for (const char* words :
+       {"get Departments --output sample.quor", "get Departments >>sample.quor",
+        "month 2008-01 --output ./sample.quor-journal", "import employees e.csv --output e.csv",
+        "import employees e.csv >>e.csv", "call GetMMACode @a.json --output ./a.json",
+        "init --company b.quor --output b.quor", "export --all sample.quor-wal", "--help >/dev/full",
+        "get Departments >/dev/full", "get Departments --output /dev/full", "get Departments 0<&- 1>&-"}) {
+    EXPECT_EQ(status_of(words), 1) << words;
+    std::ofstream(folder_.path("err")).flush();
+    EXPECT_EQ(folder_.contents(), before) << words;
+  }
+  EXPECT_EQ(status_of("get Departments --output d.csv 0<&- 1>&-"), 0);
+  // Nothing of what is said goes into the connection.
+  const auto place = backends().back().make_place();
+  EXPECT_EQ(status_of("init --company '" + place->address() + "' 0<&- 1>&- 2>&-"), 1) << "only its text is lost";
+  EXPECT_EQ(status_of("month 2008-01 --output m.txt --company '" + place->address() + "' 0<&- 1>&- 2>&-"), 0);
+}
+
+TEST_F(ProgramTest, AKilledInitLeavesNoCompany) {
+  for (const Backend& backend : backends()) {
+    SCOPED_TRACE(backend.name);
+    const auto place = backend.make_place();
+    int killed = 0;
+    for (int wait = 0; wait < 8; ++wait) {
+      RunningQuor running(folder_.path(""), {"init", "--employees", "5000", "--company", place->address()});
+      usleep(50000 + 60000 * static_cast<unsigned>(wait));
+      if (!running.stop(SIGKILL)) break;
+      ++killed;
+      expect_refused(quor({"get", "Departments", "--company", place->address()}), 1, "į");
+    }
+    EXPECT_GT(killed, 0);
+  }
+}
+
 TEST_F(ProgramTest, WordsThatAreOffAreNamedAndChangeNothing) {
   given_company();
   std::ofstream(folder_.path("ne.json")) << "{";
+  std::ofstream(folder_.path("gilus.json")) << std::string(30000, '[') + std::string(30000, ']');
   std::ofstream(folder_.path("laukai.json")) << R"({"fields":[{"name":"a","type":"pinigai"}],"rows":[]})";
   struct Case {
     Words words;
@@ -250,6 +304,12 @@ TEST_F(ProgramTest, WordsThatAreOffAreNamedAndChangeNothing) {
       {{"call", "GetPercentageByExperience", "5", "@ne.json"}, 1, "„ne.json“"},
       {{"call", "GetPercentageByExperience", "5", "@laukai.json"}, 1, "„pinigai“"},
       {{"call", "GetPercentageByExperience", "5", "@Nieko:1"}, 1, "„Nieko“"},
+      {{"call", "GetPercentageByExperience", "5", "@gilus.json"}, 1, "Failo „gilus.json“ JSON įdėtas giliau kaip 64"},
+      {{"call", "GetMMACode", std::string(40000, '[') + std::string(40000, ']')}, 1, "giliau kaip 64"},
+      {{"month", std::string(40000, '[') + ",]"}, 2, "„[["},
+      {{"get", "Departments", "x", "postgresql://ona:slapta@h/b"}, 2, "„postgresql://ona@h/b“"},
+      {{"get", "Departments", "--company", "HOST=h password=slapta"}, 1, "„HOST=h …“"},
+      {{"export", "--all", "x", "--format", "json"}, 2, "„json“"},
       {{"init", "--company", "nauja.quor", "--employees", "0"}, 2, "0"},
       {{"init", "--company", "nauja.quor", "--employees", "-5"}, 2, "-5"},
       {{"init", "--company", "nauja.quor", "--employees", "daug"}, 2, "daug"},
