@@ -42,33 +42,30 @@ class OpenRights {
 
 struct Case {
   const char* name;
+  StoreFault fault;
   std::function<void(const std::string& path)> given;
   std::string file = "x.db";
-  StoreFault fault;
 };
 
 TEST(OpeningAFile, RefusesWhatIsNoCompany) {
   const auto company = [](const std::string& path) { Database::create(path); };
   const Case kCases[] = {
-      {"no file", [](const std::string&) {}, "x.db", StoreFault::kMissing},
-      {"no folder", [](const std::string&) {}, "none/x.db", StoreFault::kMissing},
-      {"a folder", [](const std::string& path) { fs::create_directory(path); }, "x.db", StoreFault::kNotACompany},
-      {"an empty file", [](const std::string& path) { write(path, ""); }, "x.db", StoreFault::kNotACompany},
-      {"some text", [](const std::string& path) { write(path, std::string(5000, 'a')); }, "x.db",
-       StoreFault::kNotACompany},
-      {"a database of something else",
+      {"no file", StoreFault::kMissing, [](const std::string&) {}},
+      {"no folder", StoreFault::kMissing, [](const std::string&) {}, "none/x.db"},
+      {"a folder", StoreFault::kNotACompany, [](const std::string& path) { fs::create_directory(path); }},
+      {"an empty file", StoreFault::kNotACompany, [](const std::string& path) { write(path, ""); }},
+      {"some text", StoreFault::kNotACompany, [](const std::string& path) { write(path, std::string(5000, 'a')); }},
+      {"a database of something else", StoreFault::kNotACompany,
        [&](const std::string& path) {
          company(path);
          Database::open(path)->execute("ALTER TABLE schema_migrations RENAME COLUMN number TO version");
          fs::permissions(path, fs::perms(0666));
-       },
-       "x.db", StoreFault::kNotACompany},
-      {"a file of somebody else's",
+       }},
+      {"a file of somebody else's", StoreFault::kNotWritable,
        [&](const std::string& path) {
          company(path);
          fs::permissions(path, fs::perms(0000));
-       },
-       "x.db", StoreFault::kNotWritable},
+       }},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
@@ -129,22 +126,22 @@ TEST(OpeningAFile, GivesUpSoonWhenAnotherProgramHoldsIt) {
   EXPECT_NO_THROW(Database::open(folder.path("x.db")));  // reading goes on beside a writer
   holder->execute("COMMIT");
   holder->execute("BEGIN EXCLUSIVE");
-  EXPECT_EQ(refusal_of([&] { Database::open(folder.path("x.db")); }).fault, StoreFault::kLocked);
+  const Refusal refusal = refusal_of([&] { Database::open(folder.path("x.db")); });
+  EXPECT_EQ(refusal.fault, StoreFault::kLocked);
+  EXPECT_NE(refusal.text.find("kita programa: „" + folder.path("x.db") + "“"), std::string::npos) << refusal.text;
 }
 
 TEST(MakingAFile, RefusesWhereItCannotStand) {
   const Case kCases[] = {
-      {"a file is there", [](const std::string& path) { write(path, "mine"); }, "x.db", StoreFault::kAlreadyThere},
-      {"a folder is there", [](const std::string& path) { fs::create_directory(path); }, "x.db",
-       StoreFault::kAlreadyThere},
-      {"a link to nothing is there", [](const std::string& path) { fs::create_symlink("none", path); }, "x.db",
-       StoreFault::kAlreadyThere},
-      {"no folder", [](const std::string&) {}, "none/x.db", StoreFault::kMissing},
-      {"a journal is there, which would be played into the new file",
-       [](const std::string& path) { write(path + "-journal", "mine"); }, "x.db", StoreFault::kAlreadyThere},
-      {"a folder that may not be written",
-       [](const std::string& path) { fs::permissions(fs::path(path).parent_path(), fs::perms(0555)); }, "x.db",
-       StoreFault::kNotWritable},
+      {"a file is there", StoreFault::kAlreadyThere, [](const std::string& path) { write(path, "mine"); }},
+      {"a folder is there", StoreFault::kAlreadyThere, [](const std::string& path) { fs::create_directory(path); }},
+      {"a link to nothing is there", StoreFault::kAlreadyThere,
+       [](const std::string& path) { fs::create_symlink("none", path); }},
+      {"no folder", StoreFault::kMissing, [](const std::string&) {}, "none/x.db"},
+      {"a journal is there, which would be played into the new file", StoreFault::kAlreadyThere,
+       [](const std::string& path) { write(path + "-journal", "mine"); }},
+      {"a folder that may not be written", StoreFault::kNotWritable,
+       [](const std::string& path) { fs::permissions(fs::path(path).parent_path(), fs::perms(0555)); }},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
@@ -210,8 +207,7 @@ TEST(AFullDisk, LeavesTheCompanyFitForTheNextTransaction) {
 
 TEST(OpeningAServer, NamesTheAddressWithoutItsPassword) {
   const struct {
-    const char* address;
-    const char* shown;
+    const char *address, *shown;
   } kCases[] = {
       {"postgresql://ona:slapta@127.0.0.1:1/alga", "„postgresql://ona@127.0.0.1:1/alga“"},
       {"postgres://ona@127.0.0.1:1/alga?password=slapta&connect_timeout=1", "„postgresql://ona@127.0.0.1:1/alga“"},
